@@ -1,0 +1,105 @@
+#include "server/ServerOptions.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+namespace server {
+namespace {
+
+std::optional<quint16> portValue(const QString& text, bool allowZero) {
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok || value > 65535 || (value == 0 && !allowZero)) return std::nullopt;
+    return quint16(value);
+}
+
+ParsedOptions failure(const QString& text) {
+    return {std::nullopt, text, 2};
+}
+
+} // namespace
+
+QString ServerOptions::gameServerAddress() const {
+    if (!publicAddress.isEmpty()) return publicAddress;
+    if (listen == QHostAddress::Any || listen == QHostAddress::AnyIPv4 ||
+        listen == QHostAddress::AnyIPv6)
+        return QStringLiteral("127.0.0.1");
+    return listen.toString();
+}
+
+QString defaultDataDir(const QString& applicationDir) {
+    return QDir(applicationDir).filePath(QStringLiteral("wem-data"));
+}
+
+ParsedOptions parseServerOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "wem-server: the online services of Quarn (accounts, world lists, chat, statistics,\n"
+        "tournament lobby), its game server for tournament tables, and the pages,\n"
+        "photos, downloads, songs and radio streams the game fetches."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption listen(
+        QStringLiteral("listen"),
+        QStringLiteral("Address to listen on for HTTP and the game server (default 127.0.0.1; "
+                       "0.0.0.0 for every interface)."),
+        QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption httpPort(
+        QStringLiteral("http-port"),
+        QStringLiteral("HTTP port of the services and pages (default 8046; 0 picks a free one)."),
+        QStringLiteral("N"), QStringLiteral("8046"));
+    const QCommandLineOption gameBase(
+        QStringLiteral("game-port-base"),
+        QStringLiteral("Game server base port: table t listens on N + t, t = 1 to 10 "
+                       "(default 25046)."),
+        QStringLiteral("N"), QStringLiteral("25046"));
+    const QCommandLineOption data(
+        QStringLiteral("data"),
+        QStringLiteral("Data folder: the SQLite database, photos, downloads, songs and page "
+                       "overrides (default: wem-data beside the executable)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption db(
+        QStringLiteral("db"),
+        QStringLiteral("Database: sqlite:FILE, or postgresql://USER:PASSWORD@HOST:PORT/NAME "
+                       "(default: SQLite file wem.sqlite in the data folder)."),
+        QStringLiteral("URL"));
+    const QCommandLineOption publicAddr(
+        QStringLiteral("public-address"),
+        QStringLiteral("Address the tournament lobby gives players for the game server "
+                       "(default: the listen address, 127.0.0.1 when listening everywhere)."),
+        QStringLiteral("ADDR"));
+    const QCommandLineOption quiet(QStringLiteral("quiet"),
+                                   QStringLiteral("Do not log one line per request."));
+    parser.addOptions({help, listen, httpPort, gameBase, data, db, publicAddr, quiet});
+
+    if (!parser.parse(arguments)) return failure(parser.errorText() + "\n" + parser.helpText());
+    if (parser.isSet(help)) return {std::nullopt, parser.helpText(), 0};
+    if (!parser.positionalArguments().isEmpty())
+        return failure(QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
+
+    ServerOptions options;
+    if (!options.listen.setAddress(parser.value(listen)))
+        return failure(QStringLiteral("--listen: not an address: %1").arg(parser.value(listen)));
+    const auto http = portValue(parser.value(httpPort), true);
+    if (!http) return failure(QStringLiteral("--http-port: not a port: %1").arg(parser.value(httpPort)));
+    options.httpPort = *http;
+    const auto base = portValue(parser.value(gameBase), false);
+    if (!base || *base > 65535 - 10)
+        return failure(QStringLiteral("--game-port-base: must leave room for ten tables below 65536: %1")
+                           .arg(parser.value(gameBase)));
+    options.gamePortBase = *base;
+    options.dataDir = parser.value(data);
+    options.databaseUrl = parser.value(db);
+    if (!options.databaseUrl.isEmpty() && !options.databaseUrl.startsWith(QStringLiteral("sqlite:")) &&
+        !options.databaseUrl.startsWith(QStringLiteral("postgresql://")) &&
+        !options.databaseUrl.startsWith(QStringLiteral("postgres://")))
+        return failure(QStringLiteral("--db: expected sqlite:FILE or postgresql://...: %1")
+                           .arg(options.databaseUrl));
+    options.publicAddress = parser.value(publicAddr);
+    if (!options.publicAddress.isEmpty() && QHostAddress(options.publicAddress).isNull())
+        return failure(QStringLiteral("--public-address: not an address: %1").arg(options.publicAddress));
+    options.quiet = parser.isSet(quiet);
+    return {options, QString(), 0};
+}
+
+} // namespace server
