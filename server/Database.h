@@ -30,32 +30,32 @@ class Database {
 
     Database() = default;
     ~Database();
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
 
     // url: empty (SQLite file wem.sqlite in dataDir), "sqlite:FILE" or
     // "postgresql://user:password@host:port/name". Creates the schema.
-    bool open(const QString& url, const QString& dataDir, QString* error);
+    bool open(const QString &url, const QString &dataDir, QString *error);
     void close();
     bool isOpen() const { return db_.isOpen(); }
     Kind kind() const { return kind_; }
 
     // Runs a statement with positional values; throws DatabaseError.
-    QSqlQuery& run(const QString& sql, std::initializer_list<QVariant> values = {});
+    QSqlQuery &run(const QString &sql, std::initializer_list<QVariant> values = {});
     // Runs a statement and returns the first column of its first row, or an
     // invalid QVariant when there is no row.
-    QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {});
+    QVariant scalar(const QString &sql, std::initializer_list<QVariant> values = {});
     // Rows changed by the last statement run through `run`.
-    int rowsAffected(QSqlQuery& query) const { return query.numRowsAffected(); }
+    int rowsAffected(QSqlQuery &query) const { return query.numRowsAffected(); }
 
     // Runs `work` in a transaction, or in a savepoint when one is already
     // open. Work returning false, or throwing DatabaseError, rolls it back.
-    bool atomically(const std::function<bool()>& work, QString* error = nullptr);
+    bool atomically(const std::function<bool()> &work, QString *error = nullptr);
     bool inTransaction() const { return depth_ > 0; }
 
     // Outer transaction of a batch of writes (the caller commits them all at once).
     void begin();
-    bool commit(QString* error);
+    bool commit(QString *error);
     void rollback();
 
     // SQL for an auto-numbered key column in this database.
@@ -63,8 +63,8 @@ class Database {
 
   private:
     void createSchema();
-    void exec(const QString& sql);
-    void control(const QString& sql); // SAVEPOINT and its kin
+    void exec(const QString &sql);
+    void control(const QString &sql); // SAVEPOINT and its kin
 
     QSqlDatabase db_;
     QString connectionName_;
